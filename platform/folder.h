@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/folder_contents.h"
+
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace platform {
+
+/// A folder in which names match without regard to case; an exact match wins.
+///
+/// It is read at most once, and only when a name has no exact match. So keep it for one command
+/// and no longer. What cannot be told or done is a FileError.
+class Folder {
+public:
+    explicit Folder(std::string_view path);
+
+    const std::string& path() const { return path_; }
+
+    /// The path of the file with that name, as it is spelt on the disk.
+    std::optional<std::string> findFile(const std::string& name);
+    std::optional<std::string> findSubfolder(const std::string& name);
+
+    /// The path of the subfolder with that name, which is created unless it is there.
+    std::string ensureSubfolder(const std::string& name);
+
+    /// Copies the file at `source` in as `name`, in place of a file of that name in any case.
+    void copyIn(const std::string& source, const std::string& name);
+
+private:
+    std::optional<std::string> find(const std::string& name, Kind kind);
+    void readOnce();
+
+    std::string path_;
+    bool isRead_ = false;
+    std::exception_ptr readFailure_;
+    std::unordered_multimap<std::string, std::string> namesByFoldedCase_;
+};
+
+/// The folders that one command has looked into, so that it reads none of them twice.
+class Folders {
+public:
+    Folder& operator[](std::string_view path);
+
+private:
+    std::map<std::string, Folder> byPath_;
+};
+
+} // namespace platform
