@@ -1,0 +1,78 @@
+#include "library/save_library.h"
+
+#include "library/attributes_file.h"
+#include "library/copy_new_drawings.h"
+#include "library/library_folder.h"
+#include "platform/file_error.h"
+#include "platform/paths.h"
+
+namespace library {
+namespace {
+
+/// False if the user backs out. Throws for a path that cannot have a library folder.
+bool chooseLibraryFile(EditorState& state, Dialogs& dialogs) {
+    const auto path = dialogs.askForFileToSave({
+        .Filter = "TXT File (*.txt)|*.txt",
+        .FileName = state.LibraryFile + ".txt",
+        .DialogTitle = "Save the Source Library Attributes File",
+        .InitDir = "",
+        .DefaultExt = "txt",
+    });
+    if (!path || *path == attributesFilePattern) {
+        return false;
+    }
+    LibraryFolder(*path).requireOwnName();
+    if (platform::pathExists(*path) &&
+        !dialogs.confirm({"The file already exists.\rDo you want overwrite it?"})) {
+        state.LibraryFile.clear();
+        return false;
+    }
+    state.LibraryFile = *path;
+    dialogs.showLibraryFile(*path);
+    return true;
+}
+
+/// What went wrong after the attributes file was written, if anything. Throws if that was not.
+std::optional<Message> writeLibrary(const EditorState& state, Dialogs& dialogs) {
+    const Hourglass hourglass(dialogs);
+    const LibraryFolder libraryFolder(state.LibraryFile);
+    writeAttributesFile(state.LibraryFile, state.entries);
+
+    platform::Folders folders;
+    if (state.isNewLibrary()) {
+        try {
+            libraryFolder.createTree(folders);
+        } catch (const platform::FileError& error) {
+            return Message{std::string("Library folders NOT Generated!\r") + error.what(),
+                           Icon::Critical};
+        }
+    }
+    return CopyNewDrawings(state.entries, libraryFolder, folders);
+}
+
+} // namespace
+
+void SaveLibrary(EditorState& state, Dialogs& dialogs) {
+    if (!state.hasLibrary()) {
+        dialogs.tell({"Open a New or an Existing Library!"});
+        return;
+    }
+    std::optional<Message> failure;
+    try {
+        if (state.isNewLibrary() && !chooseLibraryFile(state, dialogs)) {
+            return;
+        }
+        failure = writeLibrary(state, dialogs);
+    } catch (const platform::FileError& error) {
+        failure = {std::string("Source Library NOT Saved!\r") + error.what(), Icon::Critical};
+    }
+    if (failure) {
+        dialogs.tell(*failure);
+        return;
+    }
+    state.LibraryMode = mc_Rivelo::LibraryMode::Upd;
+    dialogs.tell({"Source Library Attributes File and copy of drawings\rGenerated/Updated!",
+                  Icon::Information});
+}
+
+} // namespace library
