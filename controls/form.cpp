@@ -1,0 +1,103 @@
+#include "controls/form.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace controls {
+namespace {
+
+constexpr QColor orange(255, 128, 0);
+constexpr QMargins ringWidth(2, 2, 2, 2);
+
+// In pixels, like the layouts: the longest captions only just fit their boxes.
+QFont fontOf(const QStringList& families, QFont::StyleHint kind) {
+    QFont font(families);
+    font.setStyleHint(kind);
+    font.setPixelSize(11);
+    return font;
+}
+
+void setColour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
+    QPalette palette;
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+QFont plainFont() {
+    return fontOf({"MS Sans Serif", "Liberation Sans"}, QFont::SansSerif);
+}
+
+QFont boldFont() {
+    QFont font = plainFont();
+    font.setBold(true);
+    return font;
+}
+
+QFont fixedPitchFont() {
+    return fontOf({"Courier New", "Liberation Mono"}, QFont::Monospace);
+}
+
+Form::Form(QWidget* parent) : QWidget(parent) {
+    setFont(plainFont());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        update(focusRingOf(old));
+        update(focusRingOf(now));
+    });
+}
+
+// QWidget's destructor still moves the focus, when this is no longer a Form.
+Form::~Form() {
+    qApp->disconnect(this);
+}
+
+void Form::addLabel(const char* name, const QString& text, Twips place, Qt::Alignment alignment,
+                    QColor colour) {
+    auto* label = named(name, new QLabel(this));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(boldFont());
+    label->setAlignment(alignment);
+    label->setGeometry(place.inPixels());
+    setColour(*label, QPalette::WindowText, colour);
+}
+
+void Form::addBar(const char* name, QRect place, QColor colour) {
+    auto* bar = named(name, new QWidget(this));
+    bar->setAutoFillBackground(true);
+    bar->setGeometry(place);
+    setColour(*bar, QPalette::Window, colour);
+}
+
+void Form::addFrame(const char* name, Twips place) {
+    auto* frame = named(name, new QFrame(this));
+    frame->setFrameStyle(QFrame::Box);
+    frame->setGeometry(place.inPixels());
+    setColour(*frame, QPalette::WindowText, Qt::white);
+    frame->lower(); // Or it would catch the clicks meant for what it surrounds.
+}
+
+void Form::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), orange);
+    if (const QRect ring = focusRingOf(QApplication::focusWidget()); ring.isValid()) {
+        painter.setClipRegion(QRegion(ring) - ring.marginsRemoved(ringWidth));
+        painter.fillRect(ring, Qt::black);
+    }
+}
+
+QRect Form::focusRingOf(const QWidget* control) const {
+    const bool isOurs = control != nullptr && control->parent() == this;
+    return isOurs ? control->geometry().marginsAdded(ringWidth) : QRect();
+}
+
+void centreOnScreen(QWidget& window) {
+    QRect place = window.rect();
+    place.moveCenter(window.screen()->availableGeometry().center());
+    window.setGeometry(place);
+}
+
+} // namespace controls
