@@ -1,13 +1,11 @@
 #include "platform/folder.h"
 
 #include "platform/file_error.h"
-#include "platform/letter_case.h"
 #include "platform/paths.h"
 #include "platform/replace_file.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <set>
 
 #include <sys/stat.h>
 
@@ -31,7 +29,7 @@ std::string Folder::ensureSubfolder(const std::string& name) {
     if (::mkdir(subfolder.c_str(), 0777) != 0) {
         throw FileError(subfolder, errno);
     }
-    namesByFoldedCase_.emplace(foldCase(name), name);
+    noteCreated(name);
     return subfolder;
 }
 
@@ -45,41 +43,36 @@ void Folder::copyIn(const std::string& source, const std::string& name) {
     if (replaced != target && std::rename(replaced.c_str(), target.c_str()) != 0) {
         throw FileError(target, errno);
     }
-    namesByFoldedCase_.emplace(foldCase(name), name);
+    noteCreated(name);
 }
 
 std::optional<std::string> Folder::find(const std::string& name, Kind kind) {
-    if (std::string exact = pathIn(path_, name); !path_.empty() && kindOf(exact) == kind) {
-        return exact;
+    if (!names_ && !path_.empty() && kindOf(pathIn(path_, name)) == kind) {
+        return pathIn(path_, name);
     }
-    readOnce();
-    // Sorted, so that the choice among several spellings is the same every time.
-    std::set<std::string> spellings;
-    for (auto [match, end] = namesByFoldedCase_.equal_range(foldCase(name)); match != end;
-         ++match) {
-        spellings.insert(pathIn(path_, match->second));
-    }
-    for (const std::string& spelling : spellings) {
-        if (kindOf(spelling) == kind) {
-            return spelling;
+    for (const std::string& spelling : names().spellingsOf(name)) {
+        if (std::string path = pathIn(path_, spelling); kindOf(path) == kind) {
+            return path;
         }
     }
     return std::nullopt;
 }
 
-void Folder::readOnce() {
-    if (!isRead_) {
-        isRead_ = true;
-        try {
-            forEachName(path_, [this](std::string_view name) {
-                namesByFoldedCase_.emplace(foldCase(name), name);
-            });
-        } catch (const FileError&) {
-            readFailure_ = std::current_exception();
-        }
-    }
+const NameIndex& Folder::names() {
     if (readFailure_) {
         std::rethrow_exception(readFailure_);
+    }
+    try {
+        return names_ ? *names_ : names_.emplace(path_);
+    } catch (const FileError&) {
+        readFailure_ = std::current_exception();
+        throw;
+    }
+}
+
+void Folder::noteCreated(const std::string& name) {
+    if (names_) {
+        names_->add(name);
     }
 }
 

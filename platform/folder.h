@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/folder_contents.h"
+#include "platform/name_index.h"
 
 #include <exception>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace platform {
 
@@ -33,12 +33,12 @@ public:
 
 private:
     std::optional<std::string> find(const std::string& name, Kind kind);
-    void readOnce();
+    const NameIndex& names();
+    void noteCreated(const std::string& name);
 
     std::string path_;
-    bool isRead_ = false;
+    std::optional<NameIndex> names_;
     std::exception_ptr readFailure_;
-    std::unordered_multimap<std::string, std::string> namesByFoldedCase_;
 };
 
 /// The folders that one command has looked into, so that it reads none of them twice.

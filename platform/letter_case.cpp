@@ -7,8 +7,12 @@
 namespace platform {
 namespace {
 
-char lowerAscii(char byte) {
-    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+std::string withAsciiLowered(std::string_view text) {
+    std::string lowered(text);
+    for (char& byte : lowered) {
+        byte = byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+    }
+    return lowered;
 }
 
 bool isAscii(std::string_view text) {
@@ -18,26 +22,23 @@ bool isAscii(std::string_view text) {
 } // namespace
 
 std::string foldCase(std::string_view name) {
-    std::string key(name);
     if (!isAscii(name)) {
         // Decoding would make all invalid bytes alike, and so match names that differ.
-        if (const QString text = QString::fromStdString(key); text.toStdString() == name) {
+        if (const QString text = QString::fromUtf8(name.data(), std::ssize(name));
+            text.toStdString() == name) {
             return text.toCaseFolded().toStdString();
         }
     }
-    std::ranges::transform(key, key.begin(), lowerAscii);
-    return key;
+    return withAsciiLowered(name);
 }
 
 std::size_t findIgnoringCase(std::string_view text, std::string_view word) {
-    const auto match = std::ranges::search(text, word, {}, lowerAscii);
-    return match.empty() ? std::string_view::npos
-                         : static_cast<std::size_t>(match.begin() - text.begin());
+    return withAsciiLowered(text).find(word);
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view word) {
     return text.size() >= word.size() &&
-           std::ranges::equal(text.substr(text.size() - word.size()), word, {}, lowerAscii);
+           withAsciiLowered(text.substr(text.size() - word.size())) == word;
 }
 
 } // namespace platform
