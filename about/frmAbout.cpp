@@ -1,5 +1,6 @@
 #include "about/frmAbout.h"
 
+#include "about/pictures.h"
 #include "controls/command_button.h"
 #include "controls/form.h"
 #include "controls/picture_box.h"
@@ -67,7 +68,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent, closeBoxOnly) {
 
     auto* imaRedadazide = named("imaRedadazide", new PictureBox(Qt::black, form));
     imaRedadazide->setAccessibleName("Railcar");
-    imaRedadazide->showPicture(QImage(":/pictures/railcar.png"));
+    imaRedadazide->showPicture(railcarPicture());
     imaRedadazide->setGeometry(trainPlace.inPixels().translated(train_.leftInPixels(), 0));
 
     auto* cmdOK = named("cmdOK", new CommandButton("OK", form));

@@ -1,5 +1,6 @@
 #include "about/frmAiuto.h"
 
+#include "about/pictures.h"
 #include "controls/command_button.h"
 #include "controls/form.h"
 #include "controls/picture_box.h"
@@ -32,7 +33,7 @@ frmAiuto::frmAiuto(QWidget* parent) : QDialog(parent, closeBoxOnly) {
     auto* Picture1 = named("Picture1", new PictureBox(Qt::white, form));
     Picture1->setAccessibleName("Instructions");
     Picture1->setGeometry(picturePlace.inPixels());
-    Picture1->showPicture(QImage(":/pictures/help.png"));
+    Picture1->showPicture(helpPicture());
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setFocus();
 

@@ -2,76 +2,103 @@
 
 #include "controls/keys.h"
 
+#include <QPainter>
+#include <QStyledItemDelegate>
+
 #include <algorithm>
 
 namespace controls {
 namespace {
 
-// As bytes: a path need not be valid text.
-constexpr int pathRole = Qt::UserRole;
+constexpr int indentation = 8;
+constexpr int rowHeight = 15;
+constexpr int iconWidth = 14;
+constexpr QColor openColour(255, 236, 170);
+constexpr QColor closedColour(240, 190, 60);
+constexpr QColor outlineColour(140, 100, 20);
 
-QTreeWidgetItem* addFolder(QTreeWidgetItem* parent, const std::filesystem::path& path,
-                           const QIcon& icon) {
-    const std::string name = path.has_filename() ? path.filename() : path;
-    auto* item = new QTreeWidgetItem({QString::fromStdString(name)});
-    item->setIcon(0, icon);
-    item->setData(0, pathRole, QByteArray::fromStdString(path));
-    parent->addChild(item);
-    return item;
+// Drawn here, because looking one up in the desktop's icon theme slows the start down.
+void drawFolderIcon(QPainter& painter, QPoint corner, QColor colour) {
+    for (const QRect part : {QRect(0, 0, iconWidth / 2, 3), QRect(0, 2, iconWidth, 9)}) {
+        painter.fillRect(part.translated(corner), outlineColour);
+        painter.fillRect(part.translated(corner).adjusted(1, 1, -1, -1), colour);
+    }
 }
 
 } // namespace
 
-FolderList::FolderList(QWidget* parent) : QTreeWidget(parent) {
-    setHeaderHidden(true);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setIndentation(8);
-    setIconSize({13, 13});
+class FolderList::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(FolderList* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& /*option*/,
+                   const QModelIndex& /*index*/) const override {
+        return {0, rowHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        // A deep path indents in smaller steps, to leave half of the width for the names.
+        const int deepest = list_->openRow_ + 1;
+        const int indent = std::min(deepest * indentation, option.rect.width() / 2) *
+                           std::min(index.row(), deepest) / deepest;
+        drawFolderIcon(*painter, option.rect.topLeft() + QPoint(indent + 2, 2),
+                       index.row() < deepest ? openColour : closedColour);
+
+        QStyleOptionViewItem name = option;
+        name.rect.setLeft(option.rect.left() + indent + iconWidth + 4);
+        QStyledItemDelegate::paint(painter, name, index);
+    }
+
+private:
+    const FolderList* list_;
+};
+
+FolderList::FolderList(QWidget* parent)
+    : ListBox({[this] { return names_.size(); }, [this](std::size_t row) { return names_[row]; }},
+              parent) {
+    setItemDelegate(new Delegate(this));
 }
 
 void FolderList::showFolder(const std::filesystem::path& folder,
                             std::vector<std::string> subfolders) {
-    clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    QTreeWidgetItem* open = invisibleRootItem();
-    std::filesystem::path ancestor;
-    for (const auto& name : folder) {
-        ancestor /= name;
-        open = addFolder(open, ancestor, openIcon);
-    }
-
+    names_.assign(folder.begin(), folder.end());
+    openRow_ = static_cast<int>(names_.size()) - 1;
     // Hidden folders go last: a home folder has more of them than the list has rows.
-    std::ranges::stable_partition(subfolders, [](auto& name) { return !name.starts_with('.'); });
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (const std::string& name : subfolders) {
-        addFolder(open, folder / name, closedIcon);
-    }
+    std::stable_partition(subfolders.begin(), subfolders.end(),
+                          [](auto& name) { return !name.starts_with('.'); });
+    std::ranges::move(subfolders, std::back_inserter(names_));
 
-    expandAll();
-    setCurrentItem(open);
-    scrollToItem(open->parent() != nullptr ? open->parent() : open, PositionAtTop);
+    refresh();
+    setCurrentIndex(model()->index(openRow_, 0));
+    scrollTo(model()->index(std::max(openRow_ - 1, 0), 0), PositionAtTop);
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
     if (isEnter(*event)) {
-        choose(currentItem());
+        choose(currentIndex());
     } else {
-        QTreeWidget::keyPressEvent(event);
+        ListBox::keyPressEvent(event);
     }
 }
 
 void FolderList::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        choose(itemAt(event->pos()));
+        choose(indexAt(event->pos()));
     }
 }
 
-void FolderList::choose(const QTreeWidgetItem* item) {
-    if (item != nullptr) {
-        emit folderChosen(item->data(0, pathRole).toByteArray().toStdString());
+void FolderList::choose(const QModelIndex& index) {
+    if (!index.isValid()) {
+        return;
     }
+    std::filesystem::path path;
+    for (int row = 0; row <= index.row(); ++row) {
+        if (row <= openRow_ || row == index.row()) {
+            path /= names_[static_cast<std::size_t>(row)];
+        }
+    }
+    emit folderChosen(path);
 }
 
 } // namespace controls

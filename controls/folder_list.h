@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTreeWidget>
+#include "controls/list_box.h"
 
 #include <filesystem>
 #include <string>
@@ -9,7 +9,7 @@
 namespace controls {
 
 /// The open folder's ancestors, indented, then its subfolders.
-class FolderList : public QTreeWidget {
+class FolderList : public ListBox {
     Q_OBJECT
 
 public:
@@ -25,11 +25,15 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void drawBranches(QPainter* /*painter*/, const QRect& /*rect*/,
-                      const QModelIndex& /*index*/) const override {}
 
 private:
-    void choose(const QTreeWidgetItem* item);
+    class Delegate;
+
+    void choose(const QModelIndex& index);
+
+    /// From the root down to the open folder, then the subfolders.
+    std::vector<std::string> names_;
+    int openRow_ = 0;
 };
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #include "controls/form.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -11,11 +12,11 @@ namespace {
 constexpr QColor orange(255, 128, 0);
 constexpr QMargins ringWidth(2, 2, 2, 2);
 
-// In pixels, like the layouts: the longest captions only just fit their boxes.
-QFont fontOf(const QStringList& families, QFont::StyleHint kind) {
-    QFont font(families);
+QFont fontOf(const QString& family, const QString& substitute, QFont::StyleHint kind) {
+    // Asked for a missing family, Qt would first rank every installed font as a stand-in.
+    QFont font(QFontDatabase::families().contains(family) ? family : substitute);
     font.setStyleHint(kind);
-    font.setPixelSize(11);
+    font.setPixelSize(11); // Like the layouts: the longest captions only just fit their boxes.
     return font;
 }
 
@@ -28,7 +29,8 @@ void setColour(QWidget& widget, QPalette::ColorRole role, QColor colour) {
 } // namespace
 
 QFont plainFont() {
-    return fontOf({"MS Sans Serif", "Liberation Sans"}, QFont::SansSerif);
+    static const QFont font = fontOf("MS Sans Serif", "Liberation Sans", QFont::SansSerif);
+    return font;
 }
 
 QFont boldFont() {
@@ -38,11 +40,12 @@ QFont boldFont() {
 }
 
 QFont fixedPitchFont() {
-    return fontOf({"Courier New", "Liberation Mono"}, QFont::Monospace);
+    static const QFont font = fontOf("Courier New", "Liberation Mono", QFont::Monospace);
+    return font;
 }
 
 Form::Form(QWidget* parent) : QWidget(parent) {
-    setFont(plainFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         update(focusRingOf(old));
         update(focusRingOf(now));

@@ -4,7 +4,7 @@
 
 namespace editor {
 
-/// The title, icon and style of all windows.
+/// The title, icon, style and font of all windows.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

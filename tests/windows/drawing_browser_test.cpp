@@ -28,8 +28,8 @@ protected:
     void expectAtRootOf(const std::string& drive) const {
         EXPECT_EQ(text("Drive1").toStdString(), drive);
         EXPECT_EQ(std::filesystem::current_path(), drive);
-        const auto& folders = control<QTreeWidget>("dirSourceBMP");
-        EXPECT_EQ(folders.currentItem()->text(0).toStdString(),
+        const auto& folders = control<QAbstractItemView>("dirSourceBMP");
+        EXPECT_EQ(folders.currentIndex().data().toString().toStdString(),
                   drive == "/" ? drive : std::filesystem::path(drive).filename().string());
     }
 };

@@ -4,19 +4,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-namespace {
-
-QList<QModelIndex> rowsBelow(const QAbstractItemModel& model, const QModelIndex& parent = {}) {
-    QList<QModelIndex> indexes;
-    for (int row = 0; row < model.rowCount(parent); ++row) {
-        const QModelIndex index = model.index(row, 0, parent);
-        indexes << index << rowsBelow(model, index);
-    }
-    return indexes;
-}
-
-} // namespace
-
 EditorFixture::EditorFixture() {
     std::filesystem::current_path(scratch.makeFolder("drawings"));
     QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { answerOpenDialog(); });
@@ -55,10 +42,11 @@ QString EditorFixture::text(const QString& name) const {
 
 QStringList EditorFixture::rows(const QString& list) const {
     const auto* combo = window->findChild<QComboBox*>(list);
+    const auto* model =
+        combo != nullptr ? combo->model() : control<QAbstractItemView>(list).model();
     QStringList texts;
-    for (const QModelIndex& index : rowsBelow(
-             combo != nullptr ? *combo->model() : *control<QAbstractItemView>(list).model())) {
-        texts << index.data().toString();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts << model->index(row, 0).data().toString();
     }
     return texts;
 }
@@ -86,13 +74,10 @@ void EditorFixture::click(const QString& name) const {
 
 QPoint EditorFixture::placeOfRow(const QString& list, const QString& row) const {
     auto& view = control<QAbstractItemView>(list);
-    for (const QModelIndex& index : rowsBelow(*view.model())) {
-        if (index.data() == row) {
-            view.scrollTo(index);
-            return view.viewport()->mapTo(window.get(), view.visualRect(index).center());
-        }
-    }
-    throw std::runtime_error("no row " + row.toStdString());
+    const QModelIndex index = view.model()->index(static_cast<int>(rows(list).indexOf(row)), 0);
+    EXPECT_TRUE(index.isValid()) << "no row " << row.toStdString();
+    view.scrollTo(index);
+    return view.viewport()->mapTo(window.get(), view.visualRect(index).center());
 }
 
 void EditorFixture::clickRow(const QString& list, const QString& row,

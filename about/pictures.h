@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+// The pictures that are compiled into the program.
+namespace about {
+
+QImage iconPicture();
+QImage railcarPicture();
+QImage helpPicture();
+
+} // namespace about
