@@ -10,7 +10,7 @@ namespace library {
 namespace {
 
 /// False if the user backs out. Throws for a path that cannot have a library folder.
-bool chooseLibraryFile(EditorState& state, Dialogs& dialogs) {
+bool chooseLibraryFile(EditorState& state, Dialogs& dialogs, platform::Folders& folders) {
     const auto path = dialogs.askForFileToSave({
         .Filter = "TXT File (*.txt)|*.txt",
         .FileName = state.LibraryFile + ".txt",
@@ -22,23 +22,23 @@ bool chooseLibraryFile(EditorState& state, Dialogs& dialogs) {
         return false;
     }
     LibraryFolder(*path).requireOwnName();
-    if (platform::pathExists(*path) &&
-        !dialogs.confirm({"The file already exists.\rDo you want overwrite it?"})) {
+    // In any case, like its folder: "Rail" would replace the drawings of "rail" unasked.
+    const auto existing = folders[platform::folderOf(*path)].findFile(platform::nameOf(*path));
+    if (existing && !dialogs.confirm({"The file already exists.\rDo you want overwrite it?"})) {
         state.LibraryFile.clear();
         return false;
     }
-    state.LibraryFile = *path;
-    dialogs.showLibraryFile(*path);
+    state.LibraryFile = existing.value_or(*path);
+    dialogs.showLibraryFile(state.LibraryFile);
     return true;
 }
 
 /// What went wrong after the attributes file was written, if anything. Throws if that was not.
-std::optional<Message> writeLibrary(const EditorState& state, Dialogs& dialogs) {
+std::optional<Message> writeLibrary(const EditorState& state, Dialogs& dialogs,
+                                    platform::Folders& folders) {
     const Hourglass hourglass(dialogs);
     const LibraryFolder libraryFolder(state.LibraryFile);
     writeAttributesFile(state.LibraryFile, state.entries);
-
-    platform::Folders folders;
     if (state.isNewLibrary()) {
         try {
             libraryFolder.createTree(folders);
@@ -59,10 +59,11 @@ void SaveLibrary(EditorState& state, Dialogs& dialogs) {
     }
     std::optional<Message> failure;
     try {
-        if (state.isNewLibrary() && !chooseLibraryFile(state, dialogs)) {
+        platform::Folders folders;
+        if (state.isNewLibrary() && !chooseLibraryFile(state, dialogs, folders)) {
             return;
         }
-        failure = writeLibrary(state, dialogs);
+        failure = writeLibrary(state, dialogs, folders);
     } catch (const platform::FileError& error) {
         failure = {std::string("Source Library NOT Saved!\r") + error.what(), Icon::Critical};
     }

@@ -35,11 +35,6 @@ bool isPlainName(std::string_view name) {
            name.find(separator) == std::string_view::npos;
 }
 
-bool pathExists(const std::string& path) {
-    std::error_code ignored;
-    return fs::exists(path, ignored);
-}
-
 std::string currentFolder() {
     std::error_code ignored;
     return fs::current_path(ignored);

@@ -19,8 +19,6 @@ std::string nameOf(const std::string& path);
 /// Whether `name` names something inside a folder, and cannot lead anywhere else.
 bool isPlainName(std::string_view name);
 
-bool pathExists(const std::string& path);
-
 /// Empty if the folder has been removed.
 std::string currentFolder();
 

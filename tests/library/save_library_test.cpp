@@ -87,11 +87,12 @@ TEST_F(Save, OverwritesOnlyWithConsentAndThenUsesTheFoldersThatAreThere) {
     EXPECT_EQ(scratch.read("test001.txt"), "old");
 
     user.agrees = true;
-    EXPECT_THAT(save(), ElementsAre(question, confirmation));
+    EXPECT_THAT(save("Test001.txt"), ElementsAre(question, confirmation));
     EXPECT_EQ(user.lastRequest.FileName, ".txt");
+    EXPECT_THAT(scratch.read("test001.txt"), EndsWith("X.bmp\r\n"));
     EXPECT_THAT(scratch.tree("TEST001"),
                 AllOf(SizeIs(16), IsSupersetOf({"pc/X.bmp", "pc/stored.bmp"})));
-    EXPECT_THAT(scratch.tree(), Not(Contains("test001/")));
+    EXPECT_THAT(scratch.tree(), Each(Not(AnyOf("test001/", StartsWith("Test001")))));
 }
 
 TEST_F(Save, CanBeTriedAgainWhenAFolderCouldNotBeCreated) {
