@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include <optional>
+#include <string>
 
 namespace controls {
 
@@ -23,11 +24,11 @@ public:
 
     /// Both return the full path, or the bare pattern if that was accepted as the name, or nothing
     /// if cancelled.
-    std::optional<QString> ShowOpen() const { return show(QFileDialog::AcceptOpen); }
-    std::optional<QString> ShowSave() const { return show(QFileDialog::AcceptSave); }
+    std::optional<std::string> ShowOpen() const { return show(QFileDialog::AcceptOpen); }
+    std::optional<std::string> ShowSave() const { return show(QFileDialog::AcceptSave); }
 
 private:
-    std::optional<QString> show(QFileDialog::AcceptMode mode) const;
+    std::optional<std::string> show(QFileDialog::AcceptMode mode) const;
 
     QWidget* window_;
 };

@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QProxyStyle>
+#include <QSettings>
 
 #include <csignal>
 
@@ -34,6 +35,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setWindowIcon(QPixmap::fromImage(about::iconPicture()));
     setStyle(new Style);
     setFont(controls::plainFont());
+    // Nothing is stored but libraries. Qt's file dialog would keep its history among the settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
     // A file-size limit is then a failed write, not the end of the program and its unsaved entries.
     std::signal(SIGXFSZ, SIG_IGN);
 }

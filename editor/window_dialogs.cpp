@@ -24,10 +24,6 @@ QMessageBox::Icon iconOf(const library::Message& message) {
     Q_UNREACHABLE();
 }
 
-std::optional<std::string> pathOf(const std::optional<QString>& answer) {
-    return answer ? std::optional(answer->toStdString()) : std::nullopt;
-}
-
 } // namespace
 
 WindowDialogs::WindowDialogs(QWidget& form)
@@ -49,12 +45,12 @@ std::string WindowDialogs::askForText(const std::string& prompt) {
 
 std::optional<std::string> WindowDialogs::askForFileToOpen(const library::FileRequest& request) {
     prepare(request);
-    return pathOf(CommonDialog1->ShowOpen());
+    return CommonDialog1->ShowOpen();
 }
 
 std::optional<std::string> WindowDialogs::askForFileToSave(const library::FileRequest& request) {
     prepare(request);
-    return pathOf(CommonDialog1->ShowSave());
+    return CommonDialog1->ShowSave();
 }
 
 void WindowDialogs::showLibraryFile(const std::string& libraryFile) {

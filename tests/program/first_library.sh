@@ -80,6 +80,9 @@ printf '%-40s%s\r\n' \
     "DR Gbs1500" "3-4DDRFCY58NBNNN0NDDR_DR_FC_Gbs1500.bmp" \
     "FS B36000" "3-4I  PCY58NBNNN0YI_FS_PC_B36000.bmp" | diff - first.txt
 
+# Nothing else was written: no settings, no temporary file.
+diff <(printf '%s\n' first first.txt) <(ls -A)
+
 mkdir -p expected/{consists,D,DT,E,EA,ES,ET,FC,PC,V,VB,VT,VZ,X}
 for type in D E FC PC; do
     cp "$examples"/*_*_"$type"_*.bmp "expected/$type"

@@ -135,6 +135,28 @@ TEST_F(MainWindow, TheSaveDialogAddsTheExtensionAndOnlyTheEditorAsksAboutOverwri
     EXPECT_THAT(rows("lstLibraryFile"), ElementsAre("stored"));
 }
 
+TEST_F(MainWindow, SavesUnderTheVeryNameThatWasTyped) {
+    startWithLibrary();
+    answerNextByTyping(scratch / "BR 01 \"Rheingold\"");
+    chooseMenuItem("menuSave");
+    EXPECT_THAT(takeMessages(), ElementsAre(confirmation));
+    EXPECT_THAT(scratch.tree(), Contains("BR 01 \"Rheingold\".txt"));
+}
+
+TEST_F(MainWindow, KeepsToItsFileWhenTheCurrentFolderMoves) {
+    std::filesystem::current_path(scratch.makeFolder("Z\xFCge"));
+    startWithLibrary();
+    answerNextByTyping("mine.txt");
+    chooseMenuItem("menuSave");
+
+    scratch.write("mine.txt", "another library");
+    std::filesystem::current_path(scratch.path());
+    chooseMenuItem("menuSave");
+    EXPECT_THAT(takeMessages(), ElementsAre(confirmation, confirmation));
+    EXPECT_EQ(scratch.read("Z\xFCge/mine.txt"), "");
+    EXPECT_EQ(scratch.read("mine.txt"), "another library");
+}
+
 TEST_F(MainWindow, ExitAsksButTheCloseBoxDoesNot) {
     startWithLibrary();
     cancelNext();
