@@ -1,6 +1,22 @@
 #include "controls/list_box.h"
 
 namespace controls {
+namespace {
+
+// A line from a file may hold anything. Laying out a megabyte takes seconds, and a tab or a soft
+// hyphen would shift the columns.
+QString forDisplay(const std::string& line) {
+    constexpr qsizetype moreThanFits = 400;
+    QString text = QString::fromStdString(line).left(moreThanFits);
+    for (QChar& character : text) {
+        if (character.category() == QChar::Other_Control || character == QChar::SoftHyphen) {
+            character = u'·';
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 class ListBox::Model : public QAbstractListModel {
 public:
@@ -16,7 +32,7 @@ public:
         if (role != Qt::DisplayRole || row >= lines_.count()) {
             return {};
         }
-        return QString::fromStdString(lines_.textAt(row));
+        return forDisplay(lines_.textAt(row));
     }
 
     void refresh() {

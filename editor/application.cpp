@@ -26,6 +26,14 @@ public:
                    ? QIcon()
                    : QProxyStyle::standardIcon(icon, option, widget);
     }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        // A turn of the wheel in passing must not change the vehicle type or the drive.
+        return hint == SH_ComboBox_AllowWheelScrolling
+                   ? 0
+                   : QProxyStyle::styleHint(hint, option, widget, result);
+    }
 };
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(MainWindow, TabsThroughEveryInputWithThirdRailLast) {
 }
 
 TEST_F(MainWindow, OpensExtendsShortensAndSavesALibrary) {
-    scratch.write("<b>old.txt", "K\xF6\x66\r\nsecond\r\n");
+    scratch.write("<b>old.txt", "K\xF6\x66\t\r\nsecond\r\n");
     scratch.makeFolder("<b>old/PC");
     scratch.writeDrawings("drawings", {"I_FS_PC_B.bmp"});
     start();
@@ -64,7 +64,7 @@ TEST_F(MainWindow, OpensExtendsShortensAndSavesALibrary) {
     chooseMenuItem("menuOpen");
     EXPECT_EQ(text("lblAF").toStdString(),
               "Source Library Attributes File: " + scratch / "<b>old.txt");
-    EXPECT_THAT(rows("lstLibraryFile"), ElementsAre("Köf", "second"));
+    EXPECT_THAT(rows("lstLibraryFile"), ElementsAre("Köf·", "second"));
     EXPECT_EQ(list.selectedRow(), -1);
 
     click("cmdUndo");
@@ -78,7 +78,7 @@ TEST_F(MainWindow, OpensExtendsShortensAndSavesALibrary) {
     chooseMenuItem("menuSave");
     EXPECT_THAT(takeMessages(), ElementsAre(confirmation));
     EXPECT_EQ(scratch.read("<b>old.txt"),
-              "K\xF6\x66\r\nFS B" + std::string(36, ' ') + "2-5I  PCY58NBNNN0NI_FS_PC_B.bmp\r\n");
+              "K\xF6\x66\t\r\nFS B" + std::string(36, ' ') + "2-5I  PCY58NBNNN0NI_FS_PC_B.bmp\r\n");
     EXPECT_THAT(scratch.tree("<b>old"), ElementsAre("PC/", "PC/I_FS_PC_B.bmp"));
 
     answerNextByTyping("next");
