@@ -11,6 +11,7 @@ case "$*" in
 --sanitize)
     folder=build/sanitize
     options+=(-DCMAKE_BUILD_TYPE=Debug -DTENDARO_SANITIZE=ON)
+    export LSAN_OPTIONS="suppressions='$PWD/tests/foreign_leaks.txt'"
     ;;
 *)
     echo "Usage: ./test.sh [--sanitize]" >&2
