@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <cerrno>
+#include <map>
 #include <utility>
 
 namespace library {
@@ -70,11 +71,27 @@ private:
             if (!source) {
                 throw platform::FileError(platform::pathIn(entry.EntrySourceFolder, name), ENOENT);
             }
-            libraryFolder_.subfolder(entry.record.vehicleTypeCode(), folders_)
-                .copyIn(*source, name);
+            copyFrom(*source, entry, name);
         } catch (const platform::FileError& error) {
             noteFailure(name, error);
         }
+    }
+
+    void copyFrom(const std::string& source, const Entry& entry, const std::string& name) {
+        try {
+            targetOf(entry).copyIn(source, name);
+        } catch (const platform::FileError& error) {
+            noteFailure(name, error);
+        }
+    }
+
+    platform::Folder& targetOf(const Entry& entry) {
+        const std::string code = entry.record.vehicleTypeCode();
+        platform::Folder*& target = targetsByCode_[code];
+        if (target == nullptr) {
+            target = &libraryFolder_.subfolder(code, folders_);
+        }
+        return *target;
     }
 
     // A candidate that cannot be tested may well exist, so it is a failure; but one, not forty.
@@ -82,8 +99,8 @@ private:
         bool isReported = false;
         for (const std::string& name : variationNames(base)) {
             try {
-                if (folders_[entry.EntrySourceFolder].findFile(name)) {
-                    copy(entry, name);
+                if (const auto source = folders_[entry.EntrySourceFolder].findFile(name)) {
+                    copyFrom(*source, entry, name);
                 }
             } catch (const platform::FileError& error) {
                 if (!std::exchange(isReported, true)) {
@@ -99,6 +116,7 @@ private:
 
     const LibraryFolder& libraryFolder_;
     platform::Folders& folders_;
+    std::map<std::string, platform::Folder*> targetsByCode_;
     std::vector<std::string> failures_;
 };
 
