@@ -141,31 +141,35 @@ private:
 
 /// Every entry announces variations. `sameFiles` holds just what the save has to copy.
 void measureSave(const char* work, int entries, const fs::path& source, const fs::path& sameFiles) {
-    library::EditorState state;
+    std::vector<library::Entry> added;
     for (int number = 0; number < entries; ++number) {
         const auto record =
             library::LibraryRecord::compose({.epochs = {1},
                                              .vehicleType = "PC",
                                              .variations = true,
                                              .fileName = baseName(number) + ".bmp"});
-        state.entries.push_back({record, library::Origin::Added, source});
+        added.push_back({record, library::Origin::Added, source});
     }
     const fs::path targets = source.string() + "-copies";
     fs::create_directory(targets);
 
-    Comparison saving;
+    Comparison first;
+    Comparison repeated;
     for (int run = 0; run < saveRuns; ++run) {
         const std::string target = targets / std::to_string(run);
-        state.LibraryMode = mc_Rivelo::LibraryMode::New;
+        library::EditorState state{.LibraryMode = mc_Rivelo::LibraryMode::New, .entries = added};
         SavingUser user(target + ".txt");
+        const auto save = [&] { library::SaveLibrary(state, user); };
         ::sync();
-        const double ours = millisecondsOf([&] { library::SaveLibrary(state, user); });
-        ::sync();
-        saving.add(ours, millisecondsOf([&] {
-                       runCommand({"cp", "-r", sameFiles, target + "cp"});
-                   }));
+        const double floor = millisecondsOf([&] {
+            runCommand({"cp", "-r", sameFiles, target + "cp"});
+            runCommand({"sync", "-f", target + "cp"});
+        });
+        first.add(millisecondsOf(save), floor);
+        repeated.add(millisecondsOf(save), floor);
     }
-    saving.print(work, "ms", "cp -r");
+    first.print(work, "ms", "cp -r, sync -f");
+    repeated.print("save them again", "ms", "cp -r, sync -f");
 }
 
 } // namespace

@@ -79,7 +79,8 @@ private:
 
     void copyFrom(const std::string& source, const Entry& entry, const std::string& name) {
         try {
-            targetOf(entry).copyIn(source, name);
+            using enum platform::IfIdentical;
+            targetOf(entry).copyIn(source, name, entry.isConfirmed ? Keep : Replace);
         } catch (const platform::FileError& error) {
             noteFailure(name, error);
         }

@@ -20,6 +20,8 @@ struct Entry {
     Origin EntryOrigin;
     /// Where the drawings of an added entry are copied from.
     std::string EntrySourceFolder;
+    /// Whether the last save had this entry and was confirmed, so that its copies are on the disk.
+    bool isConfirmed = false;
 };
 
 struct EditorState {

@@ -26,7 +26,7 @@ void LibraryFolder::requireOwnName() const {
 }
 
 void LibraryFolder::createTree(platform::Folders& folders) const {
-    platform::Folder& root = folders[folders[parent_].ensureSubfolder(name_)];
+    platform::Folder& root = folders.forWriting(folders.forWriting(parent_).ensureSubfolder(name_));
     root.ensureSubfolder("consists");
     for (const VehicleType& type : vehicleTypes) {
         root.ensureSubfolder(std::string(type.code));
@@ -39,14 +39,14 @@ platform::Folder& LibraryFolder::subfolder(const std::string& code,
     if (!platform::isPlainName(code)) {
         throw platform::FileError("GT \"" + code + "\"", "Not the name of a folder");
     }
-    const auto enter = [&folders](platform::Folder & folder, const std::string& name) -> auto& {
-        const auto path = folder.findSubfolder(name);
+    const auto find = [&folders](const std::string& folder, const std::string& name) {
+        const auto path = folders[folder].findSubfolder(name);
         if (!path) {
-            throw platform::FileError(platform::pathIn(folder.path(), name), "No such folder");
+            throw platform::FileError(platform::pathIn(folder, name), "No such folder");
         }
-        return folders[*path];
+        return *path;
     };
-    return enter(enter(folders[parent_], name_), code);
+    return folders.forWriting(find(find(parent_, name_), code));
 }
 
 } // namespace library

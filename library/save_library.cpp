@@ -47,7 +47,16 @@ std::optional<Message> writeLibrary(const EditorState& state, Dialogs& dialogs,
                            Icon::Critical};
         }
     }
-    return CopyNewDrawings(state.entries, libraryFolder, folders);
+    auto failure = CopyNewDrawings(state.entries, libraryFolder, folders);
+    try {
+        folders.sync(); // After a failed copy too, for the sake of the others.
+    } catch (const platform::FileError& error) {
+        const std::string before = failure ? failure->text + "\r" : "";
+        return Message{before + "Library folders and drawings NOT Written to the disk!\r" +
+                           error.what(),
+                       Icon::Critical};
+    }
+    return failure;
 }
 
 } // namespace
@@ -66,6 +75,9 @@ void SaveLibrary(EditorState& state, Dialogs& dialogs) {
         failure = writeLibrary(state, dialogs, folders);
     } catch (const platform::FileError& error) {
         failure = {std::string("Source Library NOT Saved!\r") + error.what(), Icon::Critical};
+    }
+    for (Entry& entry : state.entries) {
+        entry.isConfirmed = !failure;
     }
     if (failure) {
         dialogs.tell(*failure);

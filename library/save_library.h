@@ -5,8 +5,8 @@
 
 namespace library {
 
-/// Confirms only if everything was written. After a failure the entries and the mode are as they
-/// were, so it can be tried again.
+/// Confirms only when everything is on the disk. A failure keeps the entries and the mode, so it
+/// can be tried again.
 void SaveLibrary(EditorState& state, Dialogs& dialogs);
 
 } // namespace library

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace platform {
@@ -54,6 +57,21 @@ void Descriptor::sync() {
     if (::fsync(number_) != 0 && errno != EINVAL) {
         throw FileError(path_, errno);
     }
+}
+
+void Descriptor::syncVolume() {
+    if (::syncfs(number_) != 0) {
+        throw FileError(path_, errno);
+    }
+}
+
+bool Descriptor::isSyncedWithItsVolume() const {
+    // FUSE without a device of its own hands files on to somewhere that syncfs does not reach.
+    if (major(status().st_dev) != 0) {
+        return true;
+    }
+    struct statfs volume = {};
+    return ::fstatfs(number_, &volume) == 0 && volume.f_type != FUSE_SUPER_MAGIC;
 }
 
 void Descriptor::close() {

@@ -27,6 +27,11 @@ public:
     std::string_view read(std::span<char> buffer);
     void write(std::string_view bytes);
     void sync();
+    /// Syncs everything on this file's volume. A write there that has failed since this file was
+    /// opened is reported, and only once.
+    void syncVolume();
+    /// False where a file gets to the disk only by a `sync` of its own.
+    bool isSyncedWithItsVolume() const;
     /// Some file systems report a failed write only here.
     void close();
 

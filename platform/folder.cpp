@@ -2,11 +2,12 @@
 
 #include "platform/file_error.h"
 #include "platform/paths.h"
-#include "platform/replace_file.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <set>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace platform {
@@ -33,11 +34,11 @@ std::string Folder::ensureSubfolder(const std::string& name) {
     return subfolder;
 }
 
-void Folder::copyIn(const std::string& source, const std::string& name) {
+void Folder::copyIn(const std::string& source, const std::string& name, IfIdentical ifIdentical) {
     // Replace under the old spelling, then rename: at no moment are there two files, or none.
     const std::string target = pathIn(path_, name);
     const std::string replaced = findFile(name).value_or(target);
-    if (!copyFile(source, replaced)) {
+    if (!copyFile(source, replaced, ifIdentical)) {
         return;
     }
     if (replaced != target && std::rename(replaced.c_str(), target.c_str()) != 0) {
@@ -78,6 +79,22 @@ void Folder::noteCreated(const std::string& name) {
 
 Folder& Folders::operator[](std::string_view path) {
     return byPath_.try_emplace(withSeparator(path), path).first->second;
+}
+
+Folder& Folders::forWriting(const std::string& path) {
+    // Opened now: later it would miss a failed write that another program has been told of.
+    written_.emplace_back(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path);
+    return (*this)[path];
+}
+
+void Folders::sync() {
+    std::set<dev_t> volumes;
+    for (Descriptor& folder : written_) {
+        if (volumes.insert(folder.status().st_dev).second) {
+            folder.syncVolume();
+        }
+        folder.sync(); // Only this makes a FUSE driver, as for exFAT or NTFS, empty its own cache.
+    }
 }
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/descriptor.h"
 #include "platform/folder_contents.h"
 #include "platform/name_index.h"
+#include "platform/replace_file.h"
 
 #include <exception>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +32,8 @@ public:
     std::string ensureSubfolder(const std::string& name);
 
     /// Copies the file at `source` in as `name`, in place of a file of that name in any case.
-    void copyIn(const std::string& source, const std::string& name);
+    void copyIn(const std::string& source, const std::string& name,
+                IfIdentical ifIdentical = IfIdentical::Replace);
 
 private:
     std::optional<std::string> find(const std::string& name, Kind kind);
@@ -46,8 +50,14 @@ class Folders {
 public:
     Folder& operator[](std::string_view path);
 
+    /// Ask for a folder this way before changing it, so that `sync` covers it.
+    Folder& forWriting(const std::string& path);
+    /// Returns only when those folders and all in them are on the disk, on whatever volumes.
+    void sync();
+
 private:
     std::map<std::string, Folder> byPath_;
+    std::list<Descriptor> written_;
 };
 
 } // namespace platform

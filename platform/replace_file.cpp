@@ -65,12 +65,12 @@ public:
 
     void write(std::string_view bytes) { file_.write(bytes); }
 
-    enum class Sync { No, Yes };
+    enum class Sync { Now, WithVolume };
     void commit(Sync sync) {
         if (old_) {
             takeOverPermissions(*old_);
         }
-        if (sync == Sync::Yes) {
+        if (sync == Sync::Now || !file_.isSyncedWithItsVolume()) {
             file_.sync();
         }
         file_.close();
@@ -78,9 +78,6 @@ public:
             throw FileError(target_, errno);
         }
         committed_ = true;
-        if (sync == Sync::Yes) {
-            Descriptor::forReading(folderOf(target_)).sync();
-        }
     }
 
 private:
@@ -124,16 +121,35 @@ std::string followLinks(std::filesystem::path path) {
     }
 }
 
+// Reads of unequal length make equal files differ, which costs no more than a needless copy.
+bool haveSameBytes(const std::string& onePath, const std::string& otherPath) {
+    Descriptor one = Descriptor::forReading(onePath);
+    Descriptor other = Descriptor::forReading(otherPath);
+    std::array<char, 65536> oneBuffer;
+    std::array<char, 65536> otherBuffer;
+    for (;;) {
+        const std::string_view bytes = one.read(oneBuffer);
+        if (bytes != other.read(otherBuffer)) {
+            return false;
+        }
+        if (bytes.empty()) {
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 void storeFile(const std::string& path, std::string_view bytes) {
     const Status old = statusOf(path); // First, as it fails on a loop of links.
-    Replacement replacement(followLinks(path), old);
+    const std::string target = followLinks(path);
+    Replacement replacement(target, old);
     replacement.write(bytes);
-    replacement.commit(Replacement::Sync::Yes);
+    replacement.commit(Replacement::Sync::Now);
+    Descriptor::forReading(folderOf(target)).sync();
 }
 
-bool copyFile(const std::string& source, const std::string& target) {
+bool copyFile(const std::string& source, const std::string& target, IfIdentical ifIdentical) {
     Descriptor file = Descriptor::forReading(source);
     const struct stat status = file.status();
     requireRegularFile(status, source);
@@ -142,13 +158,17 @@ bool copyFile(const std::string& source, const std::string& target) {
     if (old && old->st_dev == status.st_dev && old->st_ino == status.st_ino) {
         return false;
     }
+    if (old && ifIdentical == IfIdentical::Keep && S_ISREG(old->st_mode) &&
+        haveSameBytes(source, target)) {
+        return true;
+    }
 
     Replacement replacement(target, old);
     std::array<char, 65536> buffer;
     for (auto bytes = file.read(buffer); !bytes.empty(); bytes = file.read(buffer)) {
         replacement.write(bytes);
     }
-    replacement.commit(Replacement::Sync::No);
+    replacement.commit(old ? Replacement::Sync::Now : Replacement::Sync::WithVolume);
     return true;
 }
 
