@@ -1,10 +1,12 @@
 #include "controls/common_dialog.h"
 
 #include <QAction>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QShortcut>
 
 #include <filesystem>
+#include <memory>
 
 namespace controls {
 namespace {
@@ -19,6 +21,25 @@ void forbidDeleting(QFileDialog& dialog) {
             shortcut->setEnabled(false);
         }
     }
+}
+
+// Qt's dialog lists folders in the background, and its destructor waits for that: for good, if one
+// of them holds a share that does not answer. Folders are listed in turn, so ask for one more that
+// always answers, and delete the dialog when it has come.
+void deleteWhenIdle(QFileDialog* dialog) {
+    static const QString lastFolder = "/proc/self/fdinfo";
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    // Its list of completions would stay open, or come up at a late answer.
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setCompleter(nullptr);
+    dialog->setParent(nullptr); // Or closing the window would wait instead.
+    model->setOption(QFileSystemModel::DontWatchForChanges);
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, dialog,
+                     [dialog](const QString& folder) {
+                         if (folder == lastFolder) {
+                             dialog->deleteLater();
+                         }
+                     });
+    model->fetchMore(model->index(lastFolder));
 }
 
 QString chosenFile(const QFileDialog& dialog) {
@@ -42,7 +63,9 @@ std::string fullPathOf(const QString& file) {
 } // namespace
 
 std::optional<std::string> CommonDialog::show(QFileDialog::AcceptMode mode) const {
-    QFileDialog dialog(window_, DialogTitle, InitDir);
+    const std::unique_ptr<QFileDialog, decltype(&deleteWhenIdle)> owner(
+        new QFileDialog(window_, DialogTitle, InitDir), deleteWhenIdle);
+    QFileDialog& dialog = *owner;
     // A desktop's own dialog would refuse a missing file, or ask about overwriting after all.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);

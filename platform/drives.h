@@ -16,6 +16,9 @@ public:
 /// Sorted, and so beginning with "/", which is always a drive.
 std::vector<std::string> mountedDrives();
 
+/// The mount points of network disks and the like, which may be asleep or gone and never answer.
+std::vector<std::string> mountedShares();
+
 /// The drive on which a folder lies.
 std::string driveOf(const std::string& folder);
 

@@ -1,11 +1,13 @@
 #include "platform/folder_contents.h"
 
+#include "platform/drives.h"
 #include "platform/file_error.h"
 #include "platform/letter_case.h"
 #include "platform/paths.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include <dirent.h>
@@ -35,6 +37,30 @@ void forEachEntry(const std::string& folder, const Visit& visit) {
         throw FileError(folder, errno);
     }
 }
+
+/// Tells which entries of a folder lead to a share other than its own, without asking that share.
+class OtherShares {
+public:
+    explicit OtherShares(const std::string& folder) : shares_(mountedShares()) {
+        std::error_code gone;
+        folder_ = std::filesystem::canonical(folder, gone);
+        std::erase_if(shares_, [this](auto& share) { return liesIn(folder_.native(), share); });
+    }
+
+    bool areReachedBy(std::string_view name) const {
+        if (shares_.empty()) {
+            return false;
+        }
+        std::error_code notALink;
+        const auto target = std::filesystem::read_symlink(folder_ / name, notALink);
+        return liesInAny((folder_ / (notALink ? name : target)).lexically_normal().native(),
+                         shares_);
+    }
+
+private:
+    std::vector<std::string> shares_;
+    std::filesystem::path folder_;
+};
 
 Kind kindOfEntry(const std::string& folder, std::string_view name, unsigned char type) {
     if (type == DT_REG || type == DT_DIR) {
@@ -80,7 +106,14 @@ void forEachName(const std::string& folder, const std::function<void(std::string
 
 FolderContents readFolderContents(const std::string& folder, std::string_view extension) {
     FolderContents contents;
+    const OtherShares otherShares(folder);
     forEachEntry(folder, [&](std::string_view name, unsigned char type) {
+        if ((type == DT_LNK || type == DT_UNKNOWN) && otherShares.areReachedBy(name)) {
+            auto& list =
+                endsWithIgnoringCase(name, extension) ? contents.files : contents.subfolders;
+            list.emplace_back(name);
+            return;
+        }
         const Kind kind = kindOfEntry(folder, name, type);
         if (kind == Kind::Folder) {
             contents.subfolders.emplace_back(name);

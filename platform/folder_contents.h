@@ -22,6 +22,8 @@ struct FolderContents {
 };
 
 /// All subfolders, and the files that end in `extension` (given in lower case) in any case.
+/// A link into another share, which may never answer, is judged by its name: such a file or a
+/// folder.
 FolderContents readFolderContents(const std::string& folder, std::string_view extension);
 
 } // namespace platform

@@ -30,6 +30,10 @@ std::string nameOf(const std::string& path) {
     return path.substr(path.rfind(separator) + 1);
 }
 
+bool liesIn(std::string_view path, std::string_view folder) {
+    return withSeparator(path).starts_with(withSeparator(folder));
+}
+
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find(separator) == std::string_view::npos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ std::string withSeparator(std::string_view folder);
 std::string pathIn(std::string_view folder, std::string_view name);
 std::string folderOf(const std::string& path);
 std::string nameOf(const std::string& path);
+
+/// By their spelling alone. A folder lies in itself.
+bool liesIn(std::string_view path, std::string_view folder);
+
+template <typename Paths>
+bool liesInAny(std::string_view path, const Paths& folders) {
+    return std::ranges::any_of(folders,
+                               [path](const auto& folder) { return liesIn(path, folder); });
+}
 
 /// Whether `name` names something inside a folder, and cannot lead anywhere else.
 bool isPlainName(std::string_view name);

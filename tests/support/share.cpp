@@ -20,8 +20,8 @@ Share::Share(const std::string& folder, std::string mountPoint)
     : path_(std::move(mountPoint)), server_(::fork()) {
     if (server_ == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL); // It must not outlive a test that hangs and is killed.
-        ::execlp("bindfs", "bindfs", "-f", "-o", "attr_timeout=0", folder.c_str(), path_.c_str(),
-                 nullptr);
+        ::execlp("bindfs", "bindfs", "-f", "-o", "attr_timeout=0,entry_timeout=0", folder.c_str(),
+                 path_.c_str(), nullptr);
         ::_exit(1);
     }
     struct statfs volume = {};

@@ -1,6 +1,12 @@
 #include "editor_fixture.h"
 #include "support/limits.h"
+#include "support/share.h"
 #include "support/volume.h"
+
+#include <QFileDialog>
+#include <QPointer>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -147,6 +153,44 @@ TEST_F(DrawingBrowser, ReturnsToThePreviousDriveWhenOneCannotBeEntered) {
     chooseDrive(locked.path());
     EXPECT_THAT(takeMessages(), SizeIs(2));
     expectAtRootOf("/");
+}
+
+// Where this fails, it hangs until the test is timed out.
+TEST_F(DrawingBrowser, NeitherBrowsingNorSavingWaitsForASilentShare) {
+    if (!Share::canMount()) {
+        GTEST_SKIP() << "mounting a share is not permitted here";
+    }
+    scratch.writeDrawings("far away", {"trains/a.bmp", "inner/b.bmp"});
+    QPointer<QDialog> saveDialog;
+    {
+        const Share share(scratch / "far away", scratch.makeFolder("drawings/share"));
+        ASSERT_EQ(::mount("inner", (scratch / "drawings/share/inner").c_str(), "tmpfs", 0, ""), 0);
+        std::filesystem::create_symlink("share/trains", scratch / "drawings/trains");
+        std::filesystem::create_symlink(scratch / "drawings/share/trains/a.bmp",
+                                        scratch / "drawings/a.bmp");
+        scratch.writeDrawings("drawings", {"sub/c.bmp"});
+        share.fallSilent();
+
+        startWithLibrary();
+        EXPECT_THAT(rows("dirSourceBMP").mid(4), ElementsAre("share", "sub", "trains"));
+        EXPECT_THAT(rows("File1"), ElementsAre("a.bmp"));
+        doubleClickRow("dirSourceBMP", "sub");
+        chooseDrive("/");
+        EXPECT_THAT(rows("Drive1"), Contains(QString::fromStdString(scratch / "drawings/share")));
+
+        answerNext([&](QDialog& dialog) {
+            saveDialog = &dialog;
+            dynamic_cast<QFileDialog&>(dialog).setDirectory((scratch / "drawings").c_str());
+            QTest::qWait(200); // Time to get stuck at the share.
+            retype("mine");
+            press(Qt::Key_Return);
+        });
+        chooseMenuItem("menuSave");
+        EXPECT_THAT(takeMessages(),
+                    ElementsAre(Truly([](auto& m) { return m.startsWith("(i)"); })));
+        window.reset();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saveDialog.isNull(); }));
 }
 
 } // namespace
