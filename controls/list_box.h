@@ -8,6 +8,8 @@ namespace controls {
 
 /// Shows lines that are stored elsewhere, and asks only for those in sight. One can be selected.
 class ListBox : public QListView {
+    Q_OBJECT
+
 public:
     struct Lines {
         std::function<std::size_t()> count;

@@ -117,6 +117,7 @@ std::optional<Refusal> checkFileName(const std::string& drawing) {
     return std::nullopt;
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): checkPanel has refused a panel without them.
 LibraryRecord recordOf(const PanelValues& panel, const std::string& drawing) {
     return LibraryRecord::compose({
         .label = platform::toCodePage(panel.label),
@@ -135,6 +136,7 @@ LibraryRecord recordOf(const PanelValues& panel, const std::string& drawing) {
         .fileName = platform::toCodePage(drawing),
     });
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 } // namespace
 

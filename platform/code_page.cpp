@@ -46,7 +46,7 @@ std::string fromCodePage(std::string_view bytes) {
 
 std::string toCodePage(std::string_view text) {
     // By grapheme, as one emoji or accented letter can be several code points.
-    const QString characters = QString::fromUtf8(text.data(), std::ssize(text));
+    const QString characters = QString::fromUtf8(QByteArrayView(text));
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, characters);
     std::string bytes;
     for (qsizetype start = 0; graphemes.toNextBoundary() > 0; start = graphemes.position()) {

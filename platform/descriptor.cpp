@@ -27,7 +27,7 @@ Descriptor Descriptor::forReading(const std::string& path) {
 }
 
 struct stat Descriptor::status() const {
-    struct stat result {};
+    struct stat result = {};
     if (::fstat(number_, &result) != 0) {
         throw FileError(path_, errno);
     }

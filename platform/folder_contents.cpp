@@ -87,7 +87,7 @@ void sortIgnoringCase(std::vector<std::string>& names) {
 } // namespace
 
 Kind kindOf(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     if (::stat(path.c_str(), &status) != 0) {
         if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) {
             return Kind::Other;

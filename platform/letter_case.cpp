@@ -24,7 +24,7 @@ bool isAscii(std::string_view text) {
 std::string foldCase(std::string_view name) {
     if (!isAscii(name)) {
         // Decoding would make all invalid bytes alike, and so match names that differ.
-        if (const QString text = QString::fromUtf8(name.data(), std::ssize(name));
+        if (const QString text = QString::fromUtf8(QByteArrayView(name));
             text.toStdString() == name) {
             return text.toCaseFolded().toStdString();
         }

@@ -22,7 +22,7 @@ constexpr mode_t permissionBits = 07777;
 constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
 Status statusOf(const std::string& path) {
-    struct stat status {};
+    struct stat status = {};
     if (::stat(path.c_str(), &status) == 0) {
         return status;
     }

@@ -16,13 +16,14 @@ protected:
         return control("picView").grab().toImage().pixelColor(x, y);
     }
 
-    void chooseDrive(
-        const std::string& drive, const std::function<void()>& meanwhile = [] {}) {
+    void chooseDrive(const std::string& drive, const std::function<void()>& meanwhile = nullptr) {
         click("Drive1");
         auto* list = control<QComboBox>("Drive1").view();
         const auto row = static_cast<int>(rows("Drive1").indexOf(QString::fromStdString(drive)));
         ASSERT_GE(row, 0) << drive;
-        meanwhile();
+        if (meanwhile) {
+            meanwhile();
+        }
         QTest::keyClick(list, Qt::Key_Home);
         for (int i = 0; i < row; ++i) {
             QTest::keyClick(list, Qt::Key_Down);

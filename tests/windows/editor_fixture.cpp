@@ -114,8 +114,9 @@ void EditorFixture::retype(const QString& characters) {
 void EditorFixture::chooseMenuItem(const QString& name) const {
     auto& item = control<QAction>(name);
     auto* menu = qobject_cast<QMenu*>(item.parent());
-    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {},
-                      window->menuBar()->actionGeometry(menu->menuAction()).center());
+    const QPoint title = window->menuBar()->actionGeometry(menu->menuAction()).center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      window->menuBar()->mapTo(window.get(), title));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(&item).center());
     waitForFocus();
 }
