@@ -48,7 +48,11 @@ QString chosenFile(const QFileDialog& dialog) {
     if (field == nullptr || !field->text().contains('"')) {
         return dialog.selectedFiles().value(0);
     }
-    const QFileInfo file(dialog.directory(), field->text());
+    QString name = field->text();
+    if (name.startsWith("~/")) {
+        name.replace(0, 1, QDir::homePath());
+    }
+    const QFileInfo file(dialog.directory(), name);
     const bool isComplete = file.fileName().contains('.') || dialog.defaultSuffix().isEmpty();
     return isComplete ? file.filePath() : file.filePath() + '.' + dialog.defaultSuffix();
 }

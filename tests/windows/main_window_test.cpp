@@ -136,11 +136,19 @@ TEST_F(MainWindow, TheSaveDialogAddsTheExtensionAndOnlyTheEditorAsksAboutOverwri
 }
 
 TEST_F(MainWindow, SavesUnderTheVeryNameThatWasTyped) {
-    startWithLibrary();
-    answerNextByTyping(scratch / "BR 01 \"Rheingold\"");
-    chooseMenuItem("menuSave");
-    EXPECT_THAT(takeMessages(), ElementsAre(confirmation));
-    EXPECT_THAT(scratch.tree(), Contains("BR 01 \"Rheingold\".txt"));
+    qputenv("HOME", scratch.makeFolder("home").c_str());
+    const std::pair<std::string, std::string> cases[] = {
+        {"~ \"Blitz\"", "drawings/~ \"Blitz\".txt"},
+        {scratch / "BR 01 \"Rheingold\"", "BR 01 \"Rheingold\".txt"},
+        {"~/BR 01 \"Rheingold\"", "home/BR 01 \"Rheingold\".txt"},
+    };
+    for (const auto& [typed, saved] : cases) {
+        startWithLibrary();
+        answerNextByTyping(typed);
+        chooseMenuItem("menuSave");
+        EXPECT_THAT(takeMessages(), ElementsAre(confirmation)) << typed;
+        EXPECT_THAT(scratch.tree(), Contains(saved));
+    }
 }
 
 TEST_F(MainWindow, KeepsToItsFileWhenTheCurrentFolderMoves) {
