@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(Copy, TakesExactlyTheCompanionsThatAnEntryAnnounces) {
-    scratch.writeDrawings("drawings", {"A_0.BMP", "a_1.bmp", "A_2.BMP", "A_3.bmp", "A_0_sar.bmp",
-                                       "A_0_N0.bmp", "a_0_w9.bmp", "A_0_N10.bmp", "A_N1.bmp"});
+    scratch.writeDrawings("drawings",
+                          {"A_0.BMP", "a_1.bmp", "A_2.BMP", "A_3.bmp", "A_0_sar.bmp", "A_0_N0.bmp",
+                           "a_0_w9.bmp", "A_0_N10.bmp", "A_N1.bmp", "A_0_S4.bmp", "A_0_E5.bmp"});
     scratch.writeDrawings("more", {"B_0.bmp", "B_1.bmp", "B_0_SAR.bmp", "B_0_N0.bmp"});
     panel.cycle = "1";
     panel.pantograph = panel.variations = true;
@@ -28,13 +29,27 @@ TEST_F(Copy, TakesExactlyTheCompanionsThatAnEntryAnnounces) {
 
     EXPECT_THAT(save(), ElementsAre(confirmation));
     EXPECT_THAT(scratch.tree("test001/PC"),
-                ElementsAre("A_0.BMP", "A_0_N0.bmp", "A_0_SAR.bmp", "A_0_W9.bmp", "A_1.bmp",
-                            "A_2.bmp", "A_3.bmp", "B_0.bmp"));
+                ElementsAre("A_0.BMP", "A_0_E5.bmp", "A_0_N0.bmp", "A_0_S4.bmp", "A_0_SAR.bmp",
+                            "A_0_W9.bmp", "A_1.bmp", "A_2.bmp", "A_3.bmp", "B_0.bmp"));
     EXPECT_EQ(scratch.read("test001/PC/A_0_W9.bmp"), "a_0_w9.bmp");
 
     scratch.write("more/B_0.bmp", "redrawn");
     EXPECT_THAT(save(), ElementsAre(confirmation));
     EXPECT_EQ(scratch.read("test001/PC/B_0.bmp"), "redrawn");
+}
+
+TEST_F(Copy, PutsEachTypeWithItsFramesInItsOwnSubfolder) {
+    scratch.writeDrawings("drawings", {"A_0.bmp", "A_1.bmp", "A_2.bmp", "A_3.bmp"});
+    panel.vehicleType = "E";
+    add("X.bmp", panel);
+    panel.vehicleType = "ET";
+    panel.cycle = "9";
+    add("A_0.bmp", panel);
+
+    EXPECT_THAT(save(), ElementsAre(confirmation));
+    EXPECT_THAT(scratch.tree("test001/E"), ElementsAre("X.bmp"));
+    EXPECT_THAT(scratch.tree("test001/ET"),
+                ElementsAre("A_0.bmp", "A_1.bmp", "A_2.bmp", "A_3.bmp"));
 }
 
 TEST_F(Copy, GoesOnAfterFailuresAndNamesTheFirstFew) {

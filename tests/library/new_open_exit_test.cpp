@@ -44,6 +44,7 @@ TEST_F(Open, TakesEveryLineAsItIs) {
         {"a\r\n\r\n b \nc", {"a", "", " b ", "c"}},
         {"a\rb\r\r\nc\r", {"a\rb\r", "c\r"}},
         {std::string(1000, '\n'), std::vector<std::string>(1000)},
+        {std::string(70'000, 'x') + "\r\nlast", {std::string(70'000, 'x'), "last"}},
     };
     for (const auto& [bytes, expected] : cases) {
         scratch.write("old.txt", bytes);

@@ -1,6 +1,8 @@
 #include "library_fixture.h"
 #include "support/limits.h"
 
+#include <csignal>
+
 namespace library {
 namespace {
 
@@ -127,6 +129,7 @@ TEST_F(Save, LosesNothingAtWhateverByteTheDiskIsFull) {
     add("A.bmp");
     add("B.bmp");
 
+    std::signal(SIGXFSZ, SIG_IGN); // As the application does.
     for (std::size_t limit = 0; limit <= 180; ++limit) {
         SCOPED_TRACE(limit);
         const auto messages = [&] {

@@ -1,12 +1,9 @@
 #include "support/limits.h"
 
-#include <csignal>
-
 #include <sys/syscall.h>
 #include <unistd.h>
 
 FileSizeLimit::FileSizeLimit(std::size_t bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &before_);
     const rlimit limit{bytes, before_.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -6,7 +6,8 @@
 #include <linux/capability.h>
 #include <sys/resource.h>
 
-/// While it lives, real writes fail at that byte of any file, as on a full disk.
+/// While it lives, real writes fail at that byte of any file, as on a full disk. That also raises
+/// SIGXFSZ, which ends a process that does not ignore it.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(std::size_t bytes);

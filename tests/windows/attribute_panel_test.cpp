@@ -26,6 +26,31 @@ TEST_F(AttributePanel, StartsWithItsDefaults) {
                             "X  - Special Vehicle and Other"));
 }
 
+TEST_F(AttributePanel, EachPairStandsInTheRowOfItsCaption) {
+    start();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"chkSAR_0", "SAR:"}, {"chkSW_0", "RANGIER:"},    {"chkPP_0", "WZ:"},
+        {"chkDT_0", "DT:"},   {"chkVR_0", "VARIATIONS:"},
+    };
+    for (const auto& [box, caption] : pairs) {
+        const QPoint leftOfIt(control("Label7").x(), control(box).geometry().center().y());
+        const QWidget* label = window->centralWidget()->childAt(leftOfIt);
+        ASSERT_NE(label, nullptr) << box;
+        EXPECT_EQ(text(label->objectName()), caption);
+    }
+}
+
+TEST_F(AttributePanel, TheWheelLeavesAClosedComboBoxAlone) {
+    scratch.writeDrawings("drawings", {"I_FS_PC_B.bmp"});
+    start();
+    clickRow("File1", "I_FS_PC_B.bmp");
+    const QPoint place = control("cboGT").rect().center();
+    QWheelEvent turn(place, control("cboGT").mapToGlobal(place), {}, {0, -120}, {}, {},
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&control("cboGT"), &turn);
+    EXPECT_EQ(text("cboGT"), "PC - Passenger Car");
+}
+
 TEST_F(AttributePanel, AClickOnEitherBoxFlipsAPair) {
     start();
     for (const QString pair : {"chkSAR", "chkSW", "chkPP", "chkDT", "chkVR"}) {
@@ -157,13 +182,15 @@ TEST_F(AttributePanel, ARefusalMovesTheFocusToWhatNeedsCorrecting) {
         ASSERT_EQ(focusName(), focus);
         correction != nullptr ? retype(correction) : press(Qt::Key_Space);
     }
-    for (const char* box : {"chkSW_0", "chkPP_0", "chkDT_0"}) {
+    for (const char* box : {"chkSW_0", "chkPP_0", "chkDT_0", "chkOL_2", "chkLR_0"}) {
         click(box);
         click("Command1");
     }
-    const QString start = QString("X.bmp").leftJustified(40) + "1  I  D N40NR";
+    const QString start = QString("X.bmp").leftJustified(40) + "1  I  D ";
     EXPECT_THAT(rows("lstLibraryFile"),
-                ElementsAre(start + "YNN0NX.bmp", start + "YYN0NX.bmp", start + "YYY0NX.bmp"));
+                ElementsAre(start + "N40NRYNN0NX.bmp", start + "N40NRYYN0NX.bmp",
+                            start + "N40NRYYY0NX.bmp", start + "340NRYYY0NX.bmp",
+                            start + "340NLYYY0NX.bmp"));
 }
 
 } // namespace

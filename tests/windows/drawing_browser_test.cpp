@@ -56,6 +56,9 @@ TEST_F(DrawingBrowser, OpensFoldersByDoubleClickAndEnterWithoutMovingTheCurrentO
     press(Qt::Key_Up);
     press(Qt::Key_Return);
     EXPECT_THAT(rows("File1"), ElementsAre("A.BMP", "b.bmp"));
+
+    doubleClickRow("dirSourceBMP", ".hidden");
+    EXPECT_THAT(rows("File1"), ElementsAre("d.bmp"));
 }
 
 TEST_F(DrawingBrowser, StaysWhereItIsWhenAFolderCannotBeRead) {

@@ -1,7 +1,10 @@
 #include "editor_fixture.h"
+#include "support/limits.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 
 namespace {
@@ -85,6 +88,63 @@ TEST_F(MainWindow, OpensExtendsShortensAndSavesALibrary) {
     chooseMenuItem("menuNew");
     EXPECT_THAT(rows("lstLibraryFile"), IsEmpty());
     EXPECT_EQ(checked("chkEPO"), "25");
+}
+
+TEST_F(MainWindow, ShowsAnOpenedLibraryAtOnceAndOnlyTheStartOfAHugeLine) {
+    scratch.write("huge.txt", std::string(1'000'000, 'x'));
+    start();
+    answerNextByTyping(scratch / "huge.txt");
+    chooseMenuItem("menuOpen");
+    EXPECT_TRUE(control<controls::ListBox>("lstLibraryFile").indexAt({5, 5}).isValid());
+    EXPECT_EQ(rows("lstLibraryFile").value(0).size(), 400);
+}
+
+TEST_F(MainWindow, OutlivesAFileSizeLimit) {
+    scratch.write("old.txt", "stored\r\n");
+    start();
+    answerNextByTyping(scratch / "old.txt");
+    chooseMenuItem("menuOpen");
+    {
+        const FileSizeLimit limit(1);
+        chooseMenuItem("menuSave");
+    }
+    EXPECT_THAT(takeMessages(),
+                ElementsAre(QString::fromStdString("(x) Source Library NOT Saved!\n" +
+                                                   scratch / "old.txt: File too large")));
+}
+
+TEST_F(MainWindow, TheFileDialogDeletesNeitherByKeyNorByMenu) {
+    scratch.writeDrawings("drawings/years of work", {"a.bmp"});
+    start();
+    answerNext([](QDialog& dialog) {
+        auto* files = dialog.findChild<QAbstractItemView*>("treeView");
+        ASSERT_TRUE(QTest::qWaitFor([files] { return files->indexAt({5, 5}).isValid(); }));
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, {5, 5});
+        files->setFocus();
+
+        QStringList offered;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* item : menu->actions()) {
+                    offered << (item->isVisible() ? item->text() : "");
+                }
+                menu->close();
+            } else if (QWidget* question = QApplication::activeModalWidget(); question != &dialog) {
+                ADD_FAILURE() << "asked whether to delete";
+                question->close();
+            }
+        });
+        watch.start(1);
+        press(Qt::Key_Delete);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, {5, 5},
+                                     files->viewport()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(files->viewport(), &rightClick);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !offered.isEmpty(); }));
+        EXPECT_THAT(offered, AllOf(Contains("&Rename"), Not(Contains("&Delete"))));
+        dialog.reject();
+    });
+    chooseMenuItem("menuOpen");
 }
 
 TEST_F(MainWindow, TheOpenDialogLeavesJudgingTheNameToTheEditor) {
