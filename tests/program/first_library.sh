@@ -12,9 +12,15 @@ trap 'jobs -p | xargs -r kill; rm -rf "$scratch"' EXIT
 
 # Waits for a window with that title and gives it the keyboard.
 await() {
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$") ||
-        { echo "No window \"$1\" appeared." >&2 && exit 1; }
-    xdotool windowfocus --sync "$window"
+    # Not "search --sync": a search fails for good if any window is destroyed meanwhile.
+    for _ in {1..200}; do
+        if window=$(xdotool search --onlyvisible --name "^$1\$"); then
+            xdotool windowfocus --sync "$window"
+            return
+        fi
+        sleep 0.1
+    done
+    echo "No window \"$1\" appeared." >&2 && exit 1
 }
 
 # Types into a dialog, presses Enter, and waits until the dialog has gone.
